@@ -1,0 +1,41 @@
+// How long the player waits for a host, and how often it tries again.
+#pragma once
+
+#include "platform/player/engine/ffmpeg.h"
+#include "platform/player/engine/sound_queue.h"
+
+namespace player {
+
+class Patience {
+public:
+    /// A host that is silent for this long has dropped the connection.
+    static constexpr std::chrono::seconds forAnswer{15};
+    /// A host that gives nothing new for this long has gone.
+    static constexpr std::chrono::seconds inAll{45};
+
+    explicit Patience(SoundQueue& queue);
+    Patience(const Patience&) = delete;
+    Patience& operator=(const Patience&) = delete;
+
+    /// Makes FFmpeg leave a network call when the answer is overdue or the playback is over.
+    AVIOInterruptCB interrupter();
+    /// `forAnswer`, as FFmpeg's "timeout" option takes it.
+    static std::string timeoutOption();
+
+    /// All is well so far: both clocks start anew.
+    void renew();
+    /// The host answers, but with nothing new: only the short clock starts anew.
+    void extend();
+    /// Returns when it is time to connect again, or throws the failure `ConnectionLost`.
+    void awaitRetry();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    SoundQueue& queue_;
+    Clock::time_point answerDue_;
+    Clock::time_point givingUp_;
+    bool retried_ = false;
+};
+
+} // namespace player

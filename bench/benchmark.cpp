@@ -22,7 +22,7 @@ namespace {
 constexpr int launches = 15;
 constexpr int plays = 15;
 constexpr int listenings = 3;
-constexpr auto listeningTime = 15s;
+constexpr auto listeningTime = 10s;
 
 void require(bool condition, const char* what)
 {

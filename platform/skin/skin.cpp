@@ -19,7 +19,6 @@ void dressApplication()
     auto* style = new SkinStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
-    QApplication::setFont(plainFont());
     QToolTip::setPalette(style->standardPalette());
     QToolTip::setFont(plainFont());
 }
@@ -29,6 +28,8 @@ void dressApplication()
 Skin::Skin(QObject* parent) : QObject(parent)
 {
     setObjectName("Skin1");
+    // Controls measure their text as they are made: a font set later would be the second to load.
+    QApplication::setFont(plainFont());
 }
 
 void Skin::SkinWindow(QWidget& window)

@@ -29,7 +29,10 @@ bool Decoder::decode(const AVFormatContext& container, const AVPacket& packet)
             beginTrack(container, stream, *codec);
         pushFrame();
     }
-    return samplesPushed_ > before;
+    if (samplesPushed_ == before)
+        return false;
+    lastPacketTime_ = ffmpeg::timeOf(packet, stream).value_or(lastPacketTime_);
+    return true;
 }
 
 State Decoder::finish(bool bytesAreMissing)
@@ -59,7 +62,9 @@ bool Decoder::hasReachedLength() const
         return false;
     // Encoders round the length to their blocks, which last up to a few seconds.
     const auto slack = std::clamp<Duration>(*declaredLength_ / 10, 500ms, 3s);
-    return position() + slack >= *declaredLength_;
+    // After a damaged stretch the sound falls short, but the last packet still has its time.
+    return position() >= *declaredLength_ - slack
+           || (lastPacketTime_ >= *declaredLength_ - slack && lastPacketTime_ <= *declaredLength_);
 }
 
 AVCodecContext* Decoder::codecFor(const AVStream& stream)

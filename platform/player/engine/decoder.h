@@ -47,6 +47,7 @@ private:
     SoundFormat format_;
     std::vector<Sample> samples_;
     std::int64_t samplesPushed_ = 0;
+    Duration lastPacketTime_{};
 };
 
 } // namespace player

@@ -70,9 +70,10 @@ void Download::reconnect()
     if (connection_ && size_ && sizeOf(connection_).value_or(*size_) != *size_)
         connection_.reset();
 
-    std::array<char, 16384> known;
+    std::array<char, 16384> discarded;
     while (connection_ && toSkip > 0) {
-        const int count = receive(std::span(known).first(std::min(toSkip, std::ssize(known))));
+        const int count =
+            receive(std::span(discarded).first(std::min(toSkip, std::ssize(discarded))));
         if (count <= 0)
             connection_.reset();
         toSkip -= count;
@@ -81,14 +82,14 @@ void Download::reconnect()
 
 int Download::receive(std::span<char> into)
 {
-    patience_.extend();
+    patience_.restartAnswerClock();
     return avio_read_partial(connection_.get(), reinterpret_cast<unsigned char*>(into.data()),
                              int(into.size()));
 }
 
 std::size_t Download::fetch(std::span<char> into)
 {
-    patience_.renew();
+    patience_.restart();
     for (;;) {
         if (connection_) {
             const int count = receive(into);
@@ -98,7 +99,7 @@ std::size_t Download::fetch(std::span<char> into)
             }
             if (isEnd(count))
                 return 0;
-            if (fetched_ == 0)
+            if (fetched_ == 0 && (count == AVERROR_EXIT || count == AVERROR(ETIMEDOUT)))
                 throw Failure{State::Unreachable};
         }
         patience_.awaitRetry();

@@ -8,12 +8,19 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace player {
 namespace {
 
 constexpr std::size_t deepestNesting = 5;
-constexpr int mostRequestsWithoutSound = 32;
+constexpr int mostDeadEnds = 24;
+
+/// With its scheme and its port.
+std::string hostOf(const std::string& address)
+{
+    return address.substr(0, address.find('/', address.find("//") + 2));
+}
 
 /// An endless metafile is refused, whether it pours or trickles.
 Metafile readMetafile(ByteSource& file)
@@ -37,18 +44,35 @@ public:
     {
         if (queue_.isOver())
             throw Cancelled();
-        if (requests_ - queue_.tracksBegun() >= mostRequestsWithoutSound
-            || trail_.size() > deepestNesting || std::ranges::count(trail_, address) > 0)
+        if (deadEnds_ >= mostDeadEnds || trail_.size() > deepestNesting
+            || std::ranges::count(trail_, address) > 0)
             return State::NotPlayable;
 
-        ++requests_;
+        const int tracksBefore = queue_.tracksBegun();
         trail_.push_back(address);
-        const State outcome = request(address);
+        State ending = request(address);
+        // The next part is fetched well ahead, so there is time to sit out an outage.
+        while (isOutage(ending, address) && queue_.holdsMoreThanTheCushion()) {
+            queue_.sleep(std::chrono::seconds(1));
+            queue_.waitWhilePaused();
+            ending = request(address);
+        }
         trail_.pop_back();
-        return outcome;
+
+        if (queue_.tracksBegun() > tracksBefore)
+            provenHosts_.insert(hostOf(address));
+        else
+            ++deadEnds_;
+        return ending;
     }
 
 private:
+    /// A host that has just given sound and now cannot be reached is no dead line.
+    bool isOutage(State ending, const std::string& address) const
+    {
+        return ending == State::Unreachable && provenHosts_.contains(hostOf(address));
+    }
+
     State request(const std::string& address)
     {
         Metafile metafile;
@@ -75,7 +99,9 @@ private:
             for (const std::string& address : *list) {
                 const int tracksBefore = queue_.tracksBegun();
                 const State ending = play(address);
-                if (queue_.tracksBegun() == tracksBefore)
+                if (outcome && isOutage(ending, address))
+                    outcome = State::ConnectionLost;
+                else if (queue_.tracksBegun() == tracksBefore)
                     firstFailure = firstFailure.value_or(ending);
                 else if (ending == State::ConnectionLost)
                     return ending;
@@ -90,7 +116,8 @@ private:
 
     SoundQueue& queue_;
     std::vector<std::string> trail_; // the addresses that led here
-    int requests_ = 0;
+    std::set<std::string> provenHosts_;
+    int deadEnds_ = 0; // addresses that gave no sound
 };
 
 } // namespace

@@ -8,7 +8,7 @@ namespace player {
 
 Patience::Patience(SoundQueue& queue) : queue_(queue)
 {
-    renew();
+    restart();
 }
 
 AVIOInterruptCB Patience::interrupter()
@@ -25,16 +25,16 @@ std::string Patience::timeoutOption()
     return std::to_string(std::chrono::microseconds(forAnswer).count());
 }
 
-void Patience::renew()
+void Patience::restart()
 {
     givingUp_ = Clock::now() + inAll;
     retried_ = false;
-    extend();
+    restartAnswerClock();
 }
 
-void Patience::extend()
+void Patience::restartAnswerClock()
 {
-    answerDue_ = std::min<Clock::time_point>(Clock::now() + forAnswer, givingUp_);
+    answerDue_ = Clock::now() + forAnswer;
 }
 
 void Patience::awaitRetry()
@@ -43,11 +43,11 @@ void Patience::awaitRetry()
         queue_.sleep(std::chrono::seconds(1));
         // A host may stay away for the whole of a pause: only the listener's waiting counts.
         if (queue_.waitWhilePaused())
-            renew();
+            restart();
     }
     if (Clock::now() >= givingUp_)
         throw Failure{State::ConnectionLost};
-    extend();
+    answerDue_ = std::min<Clock::time_point>(Clock::now() + forAnswer, givingUp_);
 }
 
 } // namespace player

@@ -22,10 +22,10 @@ public:
     /// `forAnswer`, as FFmpeg's "timeout" option takes it.
     static std::string timeoutOption();
 
-    /// All is well so far: both clocks start anew.
-    void renew();
-    /// The host answers, but with nothing new: only the short clock starts anew.
-    void extend();
+    /// All is well so far: both `forAnswer` and `inAll` count from now.
+    void restart();
+    /// The host is answering, if only with what we already have: `forAnswer` counts from now.
+    void restartAnswerClock();
     /// Returns when it is time to connect again, or throws the failure `ConnectionLost`.
     void awaitRetry();
 

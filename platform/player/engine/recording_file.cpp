@@ -2,6 +2,7 @@
 
 #include "platform/player/engine/decoder.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace player {
@@ -76,18 +77,37 @@ bool beginsAnotherRate(const AVFormatContext& container, const AVPacket& packet,
            && decoder.position() > 10s && decoder.hasReachedLength();
 }
 
-/// How many bytes a whole .rm file has at least, which tells a cut even where the header gives no
-/// length in time; 0 for other files. The demuxer has just read the header of the DATA chunk.
+/// How many bytes the whole file has at least, by the header that the demuxer has just read; 0 if
+/// that does not say. It tells a cut even where the header gives no length in time.
 std::int64_t declaredSize(AVIOContext* input)
 {
-    constexpr int chunkHeader = 18;
-    const std::int64_t start = avio_tell(input) - chunkHeader;
-    if (start < 0 || avio_seek(input, start, SEEK_SET) < 0)
-        return 0;
-    const bool isData = avio_rb32(input) == MKBETAG('D', 'A', 'T', 'A');
-    const std::int64_t size = avio_rb32(input);
-    avio_seek(input, start + chunkHeader, SEEK_SET);
-    return isData ? start + size - chunkHeader : 0; // some encoders count the header twice
+    const std::int64_t headerEnd = avio_tell(input);
+    const auto numberAt = [&](std::int64_t place) -> std::int64_t {
+        // Going back works only within the buffer, which holds any ordinary header.
+        const bool isThere =
+            place >= 0 && place + 4 <= headerEnd && avio_seek(input, place, SEEK_SET) >= 0;
+        const std::uint32_t number = isThere ? avio_rb32(input) : 0;
+        avio_seek(input, headerEnd, SEEK_SET);
+        return number;
+    };
+
+    if (numberAt(0) == MKBETAG('.', 'r', 'a', 0xFD))
+        return numberAt(numberAt(4) >> 16 == 3 ? 18 : 12); // by the version
+
+    constexpr int chunkHeader = 18; // which some encoders count twice
+    const std::int64_t chunk = headerEnd - chunkHeader;
+    const std::int64_t size =
+        numberAt(chunk) == MKBETAG('D', 'A', 'T', 'A') ? numberAt(chunk + 4) : 0;
+    return size > chunkHeader ? chunk + size - chunkHeader : 0;
+}
+
+/// An encoder that records live cannot go back to complete its header, and claims one hour.
+void forgetMadeUpLength(AVFormatContext& container)
+{
+    for (AVStream* stream : std::span(container.streams, container.nb_streams)) {
+        if (ffmpeg::lengthOf(*stream, container) == 1h)
+            stream->duration = 0;
+    }
 }
 
 void decodeAll(AVFormatContext& container, Input& input, Decoder& decoder)
@@ -114,11 +134,14 @@ const char* containerOf(std::string_view signature)
     if (signature.starts_with(".RMF") || signature.starts_with(".ra\xFD"))
         return "rm";
 
-    // An MPEG frame starts with eleven set bits, and so does a text in UTF-16.
-    const bool isFrame = signature >= "\xFF\xE0" && !signature.starts_with("\xFF\xFE");
-    if (isFrame || signature.starts_with("ID3") || signature.starts_with("\0\0"sv))
-        return "mp3";
-    return nullptr;
+    // Whatever else is not text may be MP3, which can start anywhere in a frame.
+    const bool isUtf16 = signature.starts_with("\xFF\xFE") || signature.starts_with("\xFE\xFF");
+    const bool isFrame = signature >= "\xFF\xE0";
+    const bool isBinary =
+        signature.starts_with('\0') || std::ranges::any_of(signature, [](char byte) {
+            return byte > 0 && byte < ' ' && "\t\n\f\r\x1A"sv.find(byte) == std::string_view::npos;
+        });
+    return !isUtf16 && (isFrame || isBinary) ? "mp3" : nullptr;
 }
 
 State playFile(ByteSource& file, const char* format, SoundQueue& queue)
@@ -133,8 +156,11 @@ State playFile(ByteSource& file, const char* format, SoundQueue& queue)
     }
 
     const std::int64_t wholeSize = declaredSize(input.get());
-    // Only where nothing but sound follows the header do the bytes tell the length.
-    const bool isBare = wholeSize == 0 && file.size();
+    if (wholeSize == 0)
+        forgetMadeUpLength(*container);
+    // Outside .rm files nothing but sound follows the header, so the bytes tell the length.
+    const bool isBare = file.size() && container->nb_streams > 0
+                        && container->streams[0]->duration == AV_NOPTS_VALUE;
     Decoder decoder(queue, isBare ? *file.size() - avio_tell(input.get()) : 0);
     decodeAll(*container, input, decoder);
     input.rethrowAnyFailure();

@@ -8,7 +8,7 @@
 
 namespace player {
 
-inline constexpr std::size_t signatureSize = 4;
+inline constexpr std::size_t signatureSize = 64;
 
 /// The container format that a file's first bytes announce, or null if it is no recording.
 const char* containerOf(std::string_view signature);

@@ -34,7 +34,7 @@ int receive(const std::string& address, Decoder& decoder, Patience& patience)
         const auto time = ffmpeg::timeOf(*packet, *container->streams[packet->stream_index]);
         const bool isRepeat = from > 0s && time && *time < from - 2ms;
         if (!isRepeat && decoder.decode(*container, *packet))
-            patience.renew();
+            patience.restart();
         av_packet_unref(packet.get());
     }
     // A goodbye and a hang-up both read as the end of the file, but only after one does the server

@@ -41,7 +41,7 @@ void SoundQueue::setState(State state)
     onChange_();
 }
 
-void SoundQueue::noteProgress()
+void SoundQueue::reportOrEnd()
 {
     const bool isSpent = outcome_ && queued() == Duration::zero();
     setState(isSpent ? *outcome_ : state_);
@@ -111,13 +111,19 @@ void SoundQueue::close(State outcome)
 {
     const Lock lock(mutex_);
     outcome_ = outcome;
-    noteProgress();
+    reportOrEnd();
 }
 
 void SoundQueue::sleep(Duration time)
 {
     Lock lock(mutex_);
     wait(lock, time, [] { return false; });
+}
+
+bool SoundQueue::holdsMoreThanTheCushion() const
+{
+    const Lock lock(mutex_);
+    return queued() > cushion;
 }
 
 std::optional<SoundFormat> SoundQueue::beginRun()
@@ -144,7 +150,7 @@ bool SoundQueue::runGoesOn(Duration time)
     Lock lock(mutex_);
     if (state_ != State::Playing)
         setState(State::Playing);
-    return !wait(lock, time, [&] { return paused_ || run_.stopped; });
+    return !wait(lock, time, [&] { return paused_ || (run_.ranDry && run_.heard == run_.taken); });
 }
 
 void SoundQueue::markHeard(std::uint64_t samples)
@@ -155,25 +161,21 @@ void SoundQueue::markHeard(std::uint64_t samples)
     track.unheard.erase(track.unheard.begin(), track.unheard.begin() + fresh);
     track.heard += fresh;
     run_.heard += fresh;
-    noteProgress();
+    reportOrEnd();
 }
 
 std::size_t SoundQueue::take(std::span<Sample> into)
 {
     const Lock lock(mutex_);
+    if (run_.ranDry)
+        return 0;
     const auto& unheard = tracks_.front().unheard;
     const auto next = unheard.begin() + std::int64_t(run_.taken - run_.heard);
     const auto count = std::min(into.size(), std::size_t(unheard.end() - next));
     std::copy_n(next, count, into.begin());
     run_.taken += count;
+    run_.ranDry = count < into.size();
     return count;
-}
-
-void SoundQueue::stopRun()
-{
-    const Lock lock(mutex_);
-    run_.stopped = true;
-    changed_.notify_all();
 }
 
 } // namespace player

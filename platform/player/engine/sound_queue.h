@@ -58,6 +58,7 @@ public:
     /// No more will come: the playback ends with `outcome` once everything has been heard.
     void close(State outcome);
     void sleep(Duration time);
+    bool holdsMoreThanTheCushion() const;
 
     // The speaking thread.
     /// Waits for enough sound to start a run with; gives nothing if a pause comes first. A run
@@ -69,9 +70,8 @@ public:
     void markHeard(std::uint64_t samples);
 
     // The sound library's thread, during a run.
-    /// Returns how many samples there were.
+    /// Returns how many samples there were. Once that is too few, the run gets no more.
     std::size_t take(std::span<Sample> into);
-    void stopRun();
 
 private:
     struct Track {
@@ -83,7 +83,7 @@ private:
     struct Run {
         std::uint64_t taken = 0;
         std::uint64_t heard = 0;
-        bool stopped = false;
+        bool ranDry = false;
     };
     using Lock = std::unique_lock<std::mutex>;
 
@@ -91,7 +91,7 @@ private:
     bool wait(Lock& lock, Duration atMost, auto condition);
     Duration queued() const;
     void setState(State state);
-    void noteProgress();
+    void reportOrEnd();
 
     const std::function<void()> onChange_;
     std::atomic<bool> over_ = false; // FFmpeg polls it, so it is read without the mutex

@@ -4,8 +4,9 @@
 
 #include <cubeb/cubeb.h>
 
-#include <limits>
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace player {
 namespace {
@@ -32,6 +33,14 @@ public:
         server_.reset(server);
     }
 
+    ~Speaker()
+    {
+        if (stream_)
+            cubeb_stream_stop(stream_.get());
+        if (broken_) // cubeb does not wait for its own pending work on a broken stream
+            std::this_thread::sleep_for(50ms);
+    }
+
     /// Plays until the listener pauses or the track has no more to give.
     void run(SoundFormat format)
     {
@@ -39,9 +48,9 @@ public:
         check(cubeb_stream_start(stream_.get()));
         for (bool goesOn = true; goesOn;) {
             goesOn = queue_.runGoesOn(progressInterval);
-            if (state_ == CUBEB_STATE_ERROR)
-                throw Failure{State::NoSoundDevice};
-            queue_.markHeard(samplesHeard());
+            std::uint64_t frames = 0; // stays 0 until the server has reported
+            cubeb_stream_get_position(stream_.get(), &frames);
+            queue_.markHeard(frames * channels_);
         }
     }
 
@@ -62,35 +71,31 @@ private:
         stream_.reset(stream);
     }
 
-    std::uint64_t samplesHeard() const
-    {
-        if (state_ == CUBEB_STATE_DRAINED)
-            return std::numeric_limits<std::uint64_t>::max();
-        std::uint64_t frames = 0; // stays 0 until the server has reported
-        cubeb_stream_get_position(stream_.get(), &frames);
-        return frames * channels_;
-    }
-
-    /// Giving fewer frames than were asked for makes the stream drain.
+    /// What is missing is filled with silence: a stream left to drain could not be stopped at once.
     static long fill(cubeb_stream*, void* self, const void*, void* output, long frames)
     {
         auto& speaker = *static_cast<Speaker*>(self);
         const std::span into(static_cast<Sample*>(output), frames * speaker.channels_);
-        return long(speaker.queue_.take(into)) / speaker.channels_;
+        std::ranges::fill(into.subspan(speaker.queue_.take(into)), 0);
+        return frames;
     }
 
-    static void noteState(cubeb_stream*, void* self, cubeb_state state)
+    static void noteState(cubeb_stream* stream, void* self, cubeb_state state)
     {
         auto& speaker = *static_cast<Speaker*>(self);
-        if (state == CUBEB_STATE_DRAINED || state == CUBEB_STATE_ERROR) {
-            speaker.state_ = state;
-            speaker.queue_.stopRun();
+        if (state == CUBEB_STATE_ERROR) {
+            speaker.broken_ = true;
+            speaker.queue_.end(State::NoSoundDevice);
         }
+        // If the server died while the stream was starting, cubeb still goes on to its first
+        // write, and aborts there. It leaves a stopped stream alone.
+        if (state == CUBEB_STATE_STARTED && speaker.broken_)
+            cubeb_stream_stop(stream);
     }
 
     SoundQueue& queue_;
     int channels_ = 0;
-    std::atomic<cubeb_state> state_ = CUBEB_STATE_STARTED;
+    std::atomic<bool> broken_ = false;
     std::unique_ptr<cubeb, decltype(&cubeb_destroy)> server_{nullptr, cubeb_destroy};
     std::unique_ptr<cubeb_stream, decltype(&cubeb_stream_destroy)> stream_{nullptr,
                                                                            cubeb_stream_destroy};

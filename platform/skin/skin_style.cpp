@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleOption>
 
@@ -122,8 +121,8 @@ QPalette SkinStyle::standardPalette() const
     const Colours& c = colours();
     QPalette palette(c.ink, c.card, c.field, c.edge, c.rule, c.ink, c.cream, c.field, c.ground);
     palette.setColor(QPalette::Midlight, c.field);
-    palette.setColor(QPalette::Highlight, c.green);
-    palette.setColor(QPalette::HighlightedText, c.cream);
+    palette.setColor(QPalette::Highlight, c.hover);
+    palette.setColor(QPalette::HighlightedText, c.deepGreen);
     palette.setColor(QPalette::ToolTipBase, c.deepGreen);
     palette.setColor(QPalette::ToolTipText, c.cream);
     return palette;
@@ -134,14 +133,6 @@ void SkinStyle::polish(QWidget* widget)
     if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)
         || qobject_cast<QScrollBar*>(widget))
         widget->setAttribute(Qt::WA_Hover);
-
-    // A field's text is mostly selected, and should not shout for it.
-    if (qobject_cast<QLineEdit*>(widget)) {
-        QPalette quiet = widget->palette();
-        quiet.setColor(QPalette::Highlight, colours().hover);
-        quiet.setColor(QPalette::HighlightedText, colours().ink);
-        widget->setPalette(quiet);
-    }
 }
 
 int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -144,16 +144,17 @@ private slots:
                                     toneAt(1.25),
                                     host.address("mute/tone.rm"),
                                     host.address("stall=9000/tone.rm"),
-                                    host.address("gone")};
+                                    host.address("missing")};
         std::mt19937 random(1);
         qint64 slowest = 0;
         const auto press = [&](int times) {
-            for (QElapsedTimer timer; times-- > 0;
-                 QTest::qWait(int(random() % 4 * (random() % 40)))) {
+            const int pauses[] = {0, 0, 1, 5, 20, 60, 150};
+            for (QElapsedTimer timer; times-- > 0; QTest::qWait(pauses[random() % 7])) {
                 timer.start();
-                if (const auto button = random() % 4; button < 2)
-                    listener.play(addresses[random() % 3 * (random() % 2) + random() % 2 * 3]);
-                else if (button == 2)
+                // The first of the addresses comes up most, so that some pauses are resumed.
+                if (const auto button = random() % 5; button < 3)
+                    listener.play(addresses[button == 0 ? 0 : random() % addresses.size()]);
+                else if (button == 3)
                     listener.PausePlayback();
                 else
                     listener.StopPlayback();
@@ -175,6 +176,7 @@ private slots:
         QVERIFY(threadsFallTo(threads));
         qInfo("slowest press %.1f ms; heap %ld -> %ld KiB; resident %ld -> %ld KiB",
               double(slowest) / 1e6, heap, heapInUse(), resident, statusOf(self, "VmRSS"));
+        QCOMPARE_LT(slowest, 1'000'000'000); // a press that waits for a stalled host takes fifteen
         QCOMPARE(openFiles(), files);
         QCOMPARE_LT(heapInUse() - heap, 512);
 
@@ -185,7 +187,7 @@ private slots:
     void theSoundServerMayDieAtAnyMoment()
     {
         std::mt19937 random(1);
-        for (int round = 0; round < 150; ++round) {
+        for (int round = 0; round < 500; ++round) {
             listener.play(host.address("tone.rm"));
             QThread::usleep(random() % 20'000);
             if (round % 3 == 0)

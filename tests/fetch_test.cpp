@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("version4.ra") << 4.3;
         QTest::newRow("sipr.rm") << 3.8;
         QTest::newRow("cook.rm") << 6.9;
+        QTest::newRow("live.rm") << 2.0;
+        QTest::newRow("mid-frame.mp3") << 4.0;
         QTest::newRow("video.rm") << 4.0;
         QTest::newRow("rates-mixed.rm") << 3.0;
         QTest::newRow("rates-in-turn.rm") << 12.0;
@@ -103,7 +105,7 @@ private slots:
         };
         const QByteArray local = host.pathOf("short.rm").toUtf8();
 
-        row("in order, past dead lines", "@/short.rm\npnm://h/a\n@/gone\n@/random\n@/speech.rm",
+        row("in order, past dead lines", "@/short.rm\npnm://h/a\n@/missing\n@/random\n@/speech.rm",
             Finished, "short.rm speech.rm");
         row("fallback not needed", "@/short.rm\n--stop--\n@/speech.rm", Finished, "short.rm");
         row("fallback needed", "rtsp://127.0.0.1:1/a\n--stop--\n@/speech.rm", Finished,
@@ -118,11 +120,13 @@ private slots:
         row("dropped, ranges ignored", "@/drop=997,noranges/tone.rm", Finished, "tone.rm");
         row("other rates without end", "@/endless/rates-in-turn.rm", Finished, "rates-in-turn.rm");
 
+        row("host gone before the last part", "@/short.rm\n@/gone/speech.rm", ConnectionLost,
+            "short.rm");
         row("refused", "http://127.0.0.1:1/a.rm", Unreachable);
         row("never answers", "@/mute/short.rm", Unreachable);
         row("host in trouble", "@/status=503/short.rm", Unreachable);
         row("redirects for ever", "@/redirect/to-itself", Unreachable);
-        row("missing", "pnm://h/a\n@/gone.rm", NotFound);
+        row("missing", "pnm://h/a\n@/missing.rm", NotFound);
         row("empty metafile", "", NotPlayable);
         row("empty recording", "@/empty", NotPlayable);
         row("web page", "@/page", NotPlayable);
@@ -177,12 +181,21 @@ private slots:
     void aRecordingThatBreaksOffIsNotFinished()
     {
         for (const char* metafile :
-             {"@/half.rm", "@/half.rm\n@/short.rm", "@/nosize,drop=2500/speech.rm",
-              "@/nosize,drop=9000/tagged.mp3"}) {
+             {"@/half.rm", "@/nosize,drop=2000/version3.ra", "@/half.rm\n@/short.rm",
+              "@/nosize,drop=2500/speech.rm", "@/nosize,drop=9000/tagged.mp3"}) {
             const auto [status, sound] = hear(host.put("test.ram", metafile));
             QCOMPARE(status.state, CutShort);
             QVERIFY(!sound.empty());
         }
+    }
+
+    void aDamagedStretchIsPassedOver()
+    {
+        QByteArray damaged = contentsOf(host.pathOf("tone.rm"));
+        std::fill_n(damaged.begin() + 200'000, 30'000, '\0');
+        const auto [status, sound] = hear(host.put("damaged.rm", damaged));
+        QCOMPARE(status.state, Finished);
+        QCOMPARE_GT(secondsOf(sound), 60); // the damage is at half a minute
     }
 
     void anUntrustedCertificateIsRefused()
@@ -206,7 +219,7 @@ private slots:
     void rtspIsPickedUpWhereItDropped()
     {
         RtspHost server;
-        QCOMPARE(hear(server.address("gone")).status.state, NotFound);
+        QCOMPARE(hear(server.address("missing")).status.state, NotFound);
 
         bool dropped = false;
         const auto [status, sound] = hear(server.address("tone"), [&](const Sound&) {

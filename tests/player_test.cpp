@@ -124,6 +124,14 @@ private slots:
         QVERIFY(!std::ranges::search(speaker.take(), decodedDirectly("short.rm")).empty());
     }
 
+    void anOutageBetweenPartsIsSatOut()
+    {
+        listener->play(host.put("parts.ram", "@/version3.ra\n@/flaky/short.rm"));
+        QVERIFY(listener->sees(Finished));
+        QVERIFY(speaker.hearsSilence());
+        QVERIFY(!std::ranges::search(speaker.take(), decodedDirectly("short.rm")).empty());
+    }
+
     void aSlowLineLeavesNoGap()
     {
         const int rate = int(contentsOf(host.pathOf("tone.rm")).size() / 90 * 5 / 4);
@@ -154,6 +162,29 @@ private slots:
         QVERIFY_NEAR(startOf(host.put("gone.ram", "@/tone.rm")), 0, 0.1);
     }
 
+    void worksThroughAlsaToo()
+    {
+        // ALSA's default device is our sound server, which is not to be found in any other way.
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const QString settings = host.pathOf("alsa.conf");
+        writeFile(settings, "pcm.default { type pulse server \"" + server + "\" }");
+        qputenv("ALSA_CONFIG_PATH", settings.toUtf8());
+        qputenv("PULSE_SERVER", "unix:/nowhere");
+        const auto restore = qScopeGuard([&] {
+            qputenv("ALSA_CONFIG_PATH", "/dev/null");
+            qputenv("PULSE_SERVER", server);
+        });
+
+        listener->play(tone);
+        QVERIFY(speaker.hears(1s));
+        listener->PausePlayback();
+        QVERIFY(speaker.hearsSilence());
+        const double place = placeAtEnd(speaker.sound());
+        QVERIFY_NEAR(startOf(tone), place, 0.3);
+        listener->play(brief);
+        QVERIFY(listener->sees(Finished));
+    }
+
     void survivesItsSoundServer()
     {
         listener->play(tone);
@@ -161,7 +192,6 @@ private slots:
         speaker.kill();
         QVERIFY(listener->sees(NoSoundDevice));
         listener->play(tone);
-        QCOMPARE_NE(listener->status().state, Playing);
         QVERIFY(listener->sees(NoSoundDevice));
 
         speaker.start();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
 
@@ -227,8 +228,9 @@ private slots:
             QCOMPARE(combo->mapTo(form, QPoint()), place);
             QCOMPARE(combo->size(), QSize(257, 21));
         }
-        form->showMaximized();
-        QTRY_VERIFY(!form->isMaximized());
+        QSignalSpy widths(form->windowHandle(), &QWindow::widthChanged);
+        outputOf("wmctrl", {"-r", ":ACTIVE:", "-b", "add,maximized_vert,maximized_horz"});
+        QTRY_VERIFY(widths.size() >= 2 && form->width() == 220 && !form->isMaximized());
     }
 
     void thereIsOneAboutWindowAndClosingUnloadsIt()

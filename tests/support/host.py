@@ -10,11 +10,14 @@ Prints its port, then the path of each request. A path may start with habits, as
   nosize     does not say how long the file is
   endless    repeats the file for ever
   mute       never answers
+  flaky      hangs up on every other request, without a word
+  gone       hangs up on every request, without a word
   redirect   redirects to the address that the file holds
   status=N   answers with this status
 """
 
 import http.server
+import itertools
 import pathlib
 import re
 import ssl
@@ -45,6 +48,8 @@ class Host(http.server.BaseHTTPRequestHandler):
     def answer(self, file, habits):
         if "mute" in habits:
             self.rfile.read()
+        elif "gone" in habits or ("flaky" in habits and next(self.server.hangs_up)):
+            pass
         elif "status" in habits or not file.is_file():
             self.send_error(habits.get("status", 404))
         elif "redirect" in habits:
@@ -84,6 +89,7 @@ class Host(http.server.BaseHTTPRequestHandler):
 class Server(http.server.ThreadingHTTPServer):
     request_queue_size = 128
     answers = 0
+    hangs_up = itertools.cycle([True, False])
 
 
 server = Server(("127.0.0.1", int(sys.argv[2])), Host)

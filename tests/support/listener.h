@@ -22,7 +22,7 @@ struct Listener : player::StreamPlayer {
 
     const player::Status& status() const
     {
-        return static_cast<player::PlayerArea*>(findChild<QWidget*>())->status();
+        return dynamic_cast<player::PlayerArea&>(*findChild<QWidget*>()).status();
     }
 
     [[nodiscard]] bool sees(player::State state, std::chrono::milliseconds limit = 30s) const

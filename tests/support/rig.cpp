@@ -8,6 +8,17 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef __SANITIZE_THREAD__
+// ThreadSanitizer takes QProcess's clone for a fork, and stops watching the thread that called it.
+extern "C" int __clone(int (*)(void*), void*, int, void*, ...);
+extern "C" Q_DECL_EXPORT int cloneUnwatched(int (*run)(void*), void* stack, int flags,
+                                            void* argument, int* id) asm("clone");
+int cloneUnwatched(int (*run)(void*), void* stack, int flags, void* argument, int* id)
+{
+    return __clone(run, stack, flags, argument, id);
+}
+#endif
+
 namespace {
 
 bool isAudible(player::Sample sample)

@@ -24,7 +24,6 @@ TitleBox::TitleBox(const QString& prompt)
     lineEdit()->setPlaceholderText({});
     lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     setEditText(prompt);
-    selectText();
 
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QComboBox::activated, this, [this] {
@@ -62,6 +61,9 @@ void TitleBox::selectText()
 
 bool TitleBox::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        selectText();
+
     // The field would claim Ctrl+E, which on X11 also means "end of line".
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(combo->layoutDirection(), Qt::RightToLeft);
 
         QVERIFY(combo->hasFocus());
-        QCOMPARE(combo->currentText(), texts::prompt);
+        QCOMPARE(combo->lineEdit()->selectedText(), texts::prompt); // so that typing replaces it
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->count(), 89);
         press(Qt::Key_Down);

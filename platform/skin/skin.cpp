@@ -19,6 +19,7 @@ void dressApplication()
     auto* style = new SkinStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
+    QApplication::setFont(plainFont()); // a new style brings back the desktop's fonts for menus
     QToolTip::setPalette(style->standardPalette());
     QToolTip::setFont(plainFont());
 }

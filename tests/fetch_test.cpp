@@ -112,6 +112,7 @@ private slots:
             "speech.rm");
         row("another metafile", "@/inner.ram\n@/short.rm", Finished, "speech.rm short.rm");
         row("itself, then a recording", "@/test.ram\n@/short.rm", Finished, "short.rm");
+        row("comment in UTF-16", "# \x2E\x06\x37\x06\n@/short.rm", Finished, "short.rm");
         row("redirect", "@/redirect/to-recording", Finished, "short.rm");
         row("no sizes", "@/nosize/inner.ram\n@/nosize/short.rm", Finished, "speech.rm short.rm");
         row("dropped again and again", "@/drop=9973/tone.rm", Finished, "tone.rm");

@@ -3,6 +3,7 @@
 #include "platform/player/engine/decoder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 namespace player {
@@ -66,6 +67,19 @@ private:
     std::int64_t bytesWithoutSound_ = 0;
     std::exception_ptr failure_;
 };
+
+/// A metafile's comments may hold any bytes at all, so how it opens counts for more than those.
+bool isText(std::string_view bytes)
+{
+    constexpr auto spaceOrByteOrderMark = " \t\r\n\xEF\xBB\xBF"sv;
+    const std::size_t first = bytes.find_first_not_of(spaceOrByteOrderMark);
+    if (first == bytes.npos || bytes[first] == '#' || bytes.find("://") != bytes.npos)
+        return true;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) // UTF-16
+        return true;
+    return std::ranges::all_of(
+        bytes, [](unsigned char byte) { return byte >= ' ' || std::isspace(byte); });
+}
 
 /// Some multi-rate files hold each rate whole, one after the other.
 bool beginsAnotherRate(const AVFormatContext& container, const AVPacket& packet,
@@ -135,13 +149,8 @@ const char* containerOf(std::string_view signature)
         return "rm";
 
     // Whatever else is not text may be MP3, which can start anywhere in a frame.
-    const bool isUtf16 = signature.starts_with("\xFF\xFE") || signature.starts_with("\xFE\xFF");
-    const bool isFrame = signature >= "\xFF\xE0";
-    const bool isBinary =
-        signature.starts_with('\0') || std::ranges::any_of(signature, [](char byte) {
-            return byte > 0 && byte < ' ' && "\t\n\f\r\x1A"sv.find(byte) == std::string_view::npos;
-        });
-    return !isUtf16 && (isFrame || isBinary) ? "mp3" : nullptr;
+    const bool isFrame = signature >= "\xFF\xE0" && !signature.starts_with("\xFF\xFE");
+    return isFrame || signature.starts_with("ID3") || !isText(signature) ? "mp3" : nullptr;
 }
 
 State playFile(ByteSource& file, const char* format, SoundQueue& queue)

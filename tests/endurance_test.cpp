@@ -176,7 +176,7 @@ private slots:
         QVERIFY(threadsFallTo(threads));
         qInfo("slowest press %.1f ms; heap %ld -> %ld KiB; resident %ld -> %ld KiB",
               double(slowest) / 1e6, heap, heapInUse(), resident, statusOf(self, "VmRSS"));
-        QCOMPARE_LT(slowest, 1'000'000'000); // a press that waits for a stalled host takes fifteen
+        QCOMPARE_LT(slowest, 1'000'000'000); // a press that waits for a stalled host takes twelve
         QCOMPARE(openFiles(), files);
         QCOMPARE_LT(heapInUse() - heap, 512);
 

@@ -8,8 +8,9 @@ namespace player {
 
 class Patience {
 public:
-    /// A host that is silent for this long has dropped the connection.
-    static constexpr std::chrono::seconds forAnswer{15};
+    /// A host that is silent for this long has dropped the connection. Two such waits fit into
+    /// the queue's read-ahead, so even a retry that goes unanswered is not heard.
+    static constexpr std::chrono::seconds forAnswer{12};
     /// A host that gives nothing new for this long has gone.
     static constexpr std::chrono::seconds inAll{45};
 

@@ -32,7 +32,7 @@ struct SoundFormat {
 class SoundQueue {
 public:
     /// Enough to ride out an outage of the line, and the bound on our memory.
-    static constexpr std::chrono::seconds readAhead{40};
+    static constexpr std::chrono::seconds readAhead{30};
     /// Gathered before sound starts, since a slow line delivers in bursts.
     static constexpr std::chrono::seconds cushion{3};
 

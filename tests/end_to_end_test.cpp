@@ -142,7 +142,7 @@ private slots:
         const QString about = xdo::awaitActive(texts::aboutProgram);
         xdo::click(window, xdo::closeMain);
         QVERIFY(speaker.hearsSilence(1s));
-        QCOMPARE_LT(secondsOf(speaker.sound()), 4); // of a title that takes seven
+        QCOMPARE_LT(secondsOf(speaker.sound()), 4); // of a title that takes six
         QCOMPARE(xdo::windowsTitled(texts::mainCaption), QStringList());
         QVERIFY(trayHoldsTheIcon());
 

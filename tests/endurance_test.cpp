@@ -184,6 +184,19 @@ private slots:
         QVERIFY(speaker.hears(1s));
     }
 
+    void aHungSoundServerIsReported()
+    {
+        for (const char* recording : {"tone.rm", "short.rm"}) { // still arriving, and all there
+            speaker.clear();
+            listener.play(host.address(recording));
+            QVERIFY(speaker.hears(200ms));
+            kill(pid_t(speaker.processId()), SIGSTOP);
+            const bool reported = listener.sees(NoSoundDevice, 15s);
+            kill(pid_t(speaker.processId()), SIGCONT);
+            QVERIFY(reported && speaker.hearsSilence());
+        }
+    }
+
     void theSoundServerMayDieAtAnyMoment()
     {
         std::mt19937 random(1);

@@ -90,6 +90,7 @@ public:
     SoundServer() { start(); }
     void start();
     void kill();
+    qint64 processId() const { return server_.processId(); }
 
     /// Forgets what was recorded, and so starts a new take.
     void clear();

@@ -23,6 +23,19 @@ bool SoundQueue::wait(Lock& lock, Duration atMost, auto condition)
     return met;
 }
 
+/// The speaking thread cannot tell that it is stuck in the sound library, so the fetching thread
+/// watches it whenever it has nothing else to do.
+void SoundQueue::waitForSpeaker(Lock& lock, auto condition)
+{
+    while (!over_ && !condition()) {
+        changed_.wait(lock, [&] { return over_ || !paused_; });
+        const Duration before = queued();
+        if (!changed_.wait_for(lock, speakerTimeout,
+                               [&] { return over_ || paused_ || queued() < before; }))
+            setState(State::NoSoundDevice);
+    }
+}
+
 Duration SoundQueue::queued() const
 {
     Duration sum{};
@@ -99,7 +112,9 @@ int SoundQueue::tracksBegun() const
 void SoundQueue::push(std::span<const Sample> samples)
 {
     Lock lock(mutex_);
-    wait(lock, [&] { return queued() < readAhead; });
+    waitForSpeaker(lock, [&] { return queued() < readAhead; });
+    if (over_)
+        throw Cancelled();
     const bool awaited = queued() < cushion;
     auto& unheard = tracks_.back().unheard;
     unheard.insert(unheard.end(), samples.begin(), samples.end());
@@ -109,9 +124,10 @@ void SoundQueue::push(std::span<const Sample> samples)
 
 void SoundQueue::close(State outcome)
 {
-    const Lock lock(mutex_);
+    Lock lock(mutex_);
     outcome_ = outcome;
     reportOrEnd();
+    waitForSpeaker(lock, [] { return false; });
 }
 
 void SoundQueue::sleep(Duration time)

@@ -35,6 +35,8 @@ public:
     static constexpr std::chrono::seconds readAhead{30};
     /// Gathered before sound starts, since a slow line delivers in bursts.
     static constexpr std::chrono::seconds cushion{3};
+    /// A sound server that takes nothing for this long has hung.
+    static constexpr std::chrono::seconds speakerTimeout{8};
 
     explicit SoundQueue(std::function<void()> onChange);
 
@@ -55,7 +57,8 @@ public:
     int tracksBegun() const;
     /// Waits while the queue is full.
     void push(std::span<const Sample> samples);
-    /// No more will come: the playback ends with `outcome` once everything has been heard.
+    /// No more will come: the playback ends with `outcome` once everything has been heard. Returns
+    /// when it is over, without throwing.
     void close(State outcome);
     void sleep(Duration time);
     bool holdsMoreThanTheCushion() const;
@@ -89,6 +92,7 @@ private:
 
     void wait(Lock& lock, auto condition);
     bool wait(Lock& lock, Duration atMost, auto condition);
+    void waitForSpeaker(Lock& lock, auto condition);
     Duration queued() const;
     void setState(State state);
     void reportOrEnd();

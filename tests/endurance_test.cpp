@@ -179,6 +179,9 @@ private slots:
         QCOMPARE_LT(slowest, 1'000'000'000); // a press that waits for a stalled host takes twelve
         QCOMPARE(openFiles(), files);
         QCOMPARE_LT(heapInUse() - heap, 512);
+#ifndef __SANITIZE_THREAD__ // whose own records only grow
+        QCOMPARE_LT(statusOf(self, "VmRSS") - resident, 2048);
+#endif
 
         listener.play(addresses[0]);
         QVERIFY(speaker.hears(1s));

@@ -10,14 +10,26 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace player {
 namespace {
+
+/// glibc would keep a freed queue's pages, in a separate heap for each thread that ever filled one.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 /// Nobody waits for these threads: a name look-up cannot be interrupted, and may take half a
 /// minute. They touch nothing but the queue, which lives as long as they do.
 void launch(std::shared_ptr<SoundQueue> queue, std::function<void(SoundQueue&)> work)
 {
-    std::thread([queue = std::move(queue), work = std::move(work)] {
+    std::thread([queue = std::move(queue), work = std::move(work)]() mutable {
         try {
             work(*queue);
         } catch (const Cancelled&) {
@@ -26,6 +38,8 @@ void launch(std::shared_ptr<SoundQueue> queue, std::function<void(SoundQueue&)> 
         } catch (const std::exception&) {
             queue->end(State::NotPlayable);
         }
+        queue.reset();
+        returnFreedMemory();
     }).detach();
 }
 

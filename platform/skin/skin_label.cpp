@@ -16,10 +16,12 @@ void SkinLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     drawFittedText(painter, rect(), Qt::AlignHCenter, text(), font(),
                    role_ == Heading ? colours().green : colours().ink);
+    if (role_ != Heading)
+        return;
 
     // A heading is flanked by ornaments where it leaves room for them.
     const qreal room = (width() - fontMetrics().horizontalAdvance(text())) / 2.0 - 10;
-    if (role_ != Heading || room < 12)
+    if (room < 12)
         return;
     const int y = height() / 2;
     drawRule(painter, 0, room, y, colours().rule);

@@ -27,7 +27,6 @@ public:
     {
         setAccessibleName(name);
         setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_Hover);
         setCursor(Qt::ArrowCursor);
         resize(buttonSize);
     }

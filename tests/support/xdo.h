@@ -19,7 +19,7 @@ void drag(const QString& window, QPoint from, QPoint by);
 // Places in the main window, and in the About window.
 inline constexpr QPoint play(236, 172), pause(164, 172), stop(92, 172);
 inline constexpr QPoint about(284, 292), officialSite(228, 292), librarySite(172, 292),
-    seminarySite(116, 292), exit(52, 292), closeMain(313, 16), minimizeMain(289, 16);
+    seminarySite(116, 292), exit(52, 292), closeMain(313, 16);
 inline constexpr QPoint picture(60, 110), closeAbout(257, 16);
 
 } // namespace xdo
